@@ -1,0 +1,54 @@
+// The folder dialog and the current directory.
+
+#include "platform/gui/control_table.h"
+#include "platform/gui/messages.h"
+
+#include <shlobj.h>
+
+namespace gui {
+namespace {
+
+constexpr DWORD longestPath = 32768;
+
+// The shell's dialog needs COM.
+class ComScope {
+public:
+    ComScope() = default;
+    ~ComScope() {
+        if (SUCCEEDED(result))
+            CoUninitialize();
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+private:
+    const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+};
+
+struct ShellDeleter {
+    void operator()(void* memory) const { CoTaskMemFree(memory); }
+};
+
+} // namespace
+
+std::wstring chooseFolder(const wchar_t* title) {
+    const ComScope com;
+    BROWSEINFOW dialog{};
+    dialog.hwndOwner = windowOf(mainWindow);
+    dialog.lpszTitle = title;
+    const std::unique_ptr<ITEMIDLIST, ShellDeleter> item{SHBrowseForFolderW(&dialog)};
+
+    // With room for any path, one that is too long to enter is not mistaken for Cancel.
+    std::vector<wchar_t> path(longestPath);
+    if (!item || !SHGetPathFromIDListEx(item.get(), path.data(), longestPath, GPFIDL_DEFAULT))
+        return {};
+    return path.data();
+}
+
+std::optional<Failure> setCurrentFolder(const std::wstring& path) {
+    if (!SetCurrentDirectoryW(path.c_str()))
+        return Failure{describeError(GetLastError())};
+    return std::nullopt;
+}
+
+} // namespace gui
