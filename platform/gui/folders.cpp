@@ -29,6 +29,13 @@ struct ShellDeleter {
     void operator()(void* memory) const { CoTaskMemFree(memory); }
 };
 
+// Windows drops the dots and blanks that end a name, and would enter "work" in place of "work.".
+bool isTakenLiterally(const std::wstring& path) {
+    std::vector<wchar_t> resolved(longestPath);
+    GetFullPathNameW(path.c_str(), longestPath, resolved.data(), nullptr);
+    return path == resolved.data();
+}
+
 } // namespace
 
 std::wstring chooseFolder(const wchar_t* title) {
@@ -46,6 +53,8 @@ std::wstring chooseFolder(const wchar_t* title) {
 }
 
 std::optional<Failure> setCurrentFolder(const std::wstring& path) {
+    if (!isTakenLiterally(path))
+        return Failure{describeError(ERROR_INVALID_NAME)};
     if (!SetCurrentDirectoryW(path.c_str()))
         return Failure{describeError(GetLastError())};
     return std::nullopt;
