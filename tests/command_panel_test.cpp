@@ -113,10 +113,16 @@ TEST_F(Panel, GetsTheFocusBackAfterAnotherWindowHadIt) {
     app.waitForFocus(app.go);
 
     const Program other(builtProgram(L"bare_window.exe"));
-    SetForegroundWindow(other.waitForWindow());
-    waitFor("the focus to leave", [&] { return !app.focus(); });
-    SetForegroundWindow(app.window);
-    app.waitForFocus(app.go);
+    for (const bool minimised : {false, true}) {
+        SetForegroundWindow(other.waitForWindow());
+        waitFor("the focus to leave", [&] { return !app.focus(); });
+        if (minimised)
+            SendMessageW(app.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        SetForegroundWindow(app.window);
+        waitFor("the focus to return", [&] { return app.focus(); });
+        SendMessageW(app.window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        app.waitForFocus(app.go);
+    }
 }
 
 TEST_F(Panel, WaitsWithoutUsingTheProcessor) {

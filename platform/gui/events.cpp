@@ -67,7 +67,9 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         onCloseRequest(findControl(window));
         return 0;
     case WM_SETFOCUS:
-        restoreFocus();
+    case WM_SIZE: // a window that gets the focus while minimised cannot pass it on until restored
+        if (GetFocus() == window)
+            restoreFocus();
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
