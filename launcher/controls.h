@@ -1,4 +1,4 @@
-// What the parts of the launcher share. There is one thread, so nothing here needs a lock.
+// What the launcher's files share. There is one thread, so nothing here needs a lock.
 #pragma once
 
 #include "platform/gui/gui.h"

@@ -74,7 +74,8 @@ TEST_F(Panel, GoWithAnEmptyFieldEndsSilently) {
 
 TEST_F(Panel, AClickOnEitherModeButtonChecksItAndReturnsToTheField) {
     for (HWND button : {app.runAProgram, app.systemCommand, app.systemCommand}) {
-        typeAndExpect(L"x", L"x");
+        app.setLine(L"unselected");
+        ASSERT_FALSE(fieldIsFocusedAndSelected());
         click(app.label); // so that the next click is not a double click
         click(button);
         EXPECT_TRUE(eventually([&] { return mode() == button && fieldIsFocusedAndSelected(); }));
@@ -135,7 +136,7 @@ TEST_F(Panel, TheModeButtonsLeaveTheGroupsFrameUnbroken) {
     RECT client{};
     GetClientRect(app.window, &client);
     // The top edge passes behind both buttons. It is the row that is one colour all the way.
-    EXPECT_TRUE(eventually([&] {
+    const auto isEdgeUnbroken = [&] {
         const std::vector<DWORD> pixels = pixelsOf(app.window);
         for (int y = 12; y < 20; ++y) {
             const auto row = std::span(pixels).subspan(y * client.right + 225, 290);
@@ -143,7 +144,11 @@ TEST_F(Panel, TheModeButtonsLeaveTheGroupsFrameUnbroken) {
                 return true;
         }
         return false;
-    }));
+    };
+    // Each button paints itself anew as it is clicked.
+    app.chooseMode(app.runAProgram);
+    app.chooseMode(app.systemCommand);
+    EXPECT_TRUE(eventually(isEdgeUnbroken));
 }
 
 } // namespace

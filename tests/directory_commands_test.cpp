@@ -125,6 +125,7 @@ TEST_F(Commands, RunAProgramReportsEveryFailureAlike) {
         app.send(scratch.directory, app.runAProgram, line);
         EXPECT_EQ(app.dismissMessage(), failure) << line;
     }
+    EXPECT_EQ(scratch.takeReport().arguments(), (Words{L"--exit", L"1"}));
 }
 
 TEST_F(Commands, TheWindowIsCleanDuringARunAndTheMessageComesAfterIt) {
@@ -170,6 +171,17 @@ TEST_F(Commands, EndSilentlyWhenNoDirectoryIsChosen) {
         notAFolder.answer(IDOK);
         expectNothingStarted();
     }
+}
+
+TEST_F(Commands, EndSilentlyWhenTheChosenItemIsAFile) {
+    // Wine's tree lists no zip files, so the item becomes a file once it is listed.
+    const std::wstring archive = scratch.addDirectory(L"archive.zip");
+    const FolderDialog dialog = app.openFolderDialog(Menu::DropIn);
+    dialog.selectFolder(archive);
+    ASSERT_TRUE(RemoveDirectoryW(archive.c_str()));
+    scratch.addFile(L"archive.zip", "");
+    dialog.answer(IDOK);
+    expectNothingStarted();
 }
 
 TEST_F(Commands, RefuseADirectoryThatCannotBeEntered) {

@@ -3,7 +3,6 @@
 #include "tests/support/desktop.h"
 #include "tests/support/scratch.h"
 #include "tests/support/tarnwick.h"
-#include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +85,7 @@ TEST(MainWindow, ACloseRequestUnderTheFolderDialogEndsTheProgramToo) {
 TEST(Kit, AFailedCreationSaysWhatAndWhyAndEndsTheProgram) {
     const Program program(builtProgram(L"failed_creation.exe"));
     EXPECT_EQ(program.dismissMessage().text,
-              L"Cannot create the control \"Orphan\".\n\nInvalid window handle.");
+              L"Cannot create control 1, \"Orphan\".\n\nInvalid window handle.");
     EXPECT_NE(program.waitForExitCode(), 0U);
 }
 

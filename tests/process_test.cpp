@@ -131,9 +131,10 @@ TEST(Interpreter, ComSpecNamesItAndItGetsALineOfUpTo1039CharactersUnchanged) {
     EXPECT_EQ(process::system(line + L'!'), Refusal::LineTooLong);
     EXPECT_FALSE(scratch.hasReport());
 
-    scratch.addFile(L"script.bat", "");
+    const std::wstring script = scratch.addFile(L"script.bat", "");
     EXPECT_EQ(process::system_exec(L"script"), 0);
-    EXPECT_EQ(scratch.takeReport().program, shell);
+    EXPECT_EQ(scratch.takeReport().commandLine,
+              quotedShell + LR"( /e:ON /v:OFF /d /s /c "")" + script + LR"("")");
 }
 
 TEST(Interpreter, IsNeverTakenFromTheCurrentDirectory) {

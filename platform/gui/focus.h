@@ -10,7 +10,7 @@ void onFocusReceived(const Control& control);
 // For a window that has received the focus: passes it on to the control that had it last.
 void restoreFocus();
 
-// For a control that is about to be hidden or disabled: leaves the focus to its window.
+// For a control that is about to be hidden or disabled: hands the focus to its top-level window.
 void giveUpFocus(HWND control);
 
 // Moves the focus if the message is Tab or Shift+Tab in one of the kit's windows, and says whether

@@ -29,6 +29,12 @@ struct ShellDeleter {
     void operator()(void* memory) const { CoTaskMemFree(memory); }
 };
 
+// The tree on Windows shows a zip file as if it were a folder.
+bool isFile(const wchar_t* path) {
+    const DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // Windows drops the dots and blanks that end a name, and would enter "work" in place of "work.".
 bool isTakenLiterally(const std::wstring& path) {
     std::vector<wchar_t> resolved(longestPath);
@@ -49,7 +55,7 @@ std::wstring chooseFolder(const wchar_t* title) {
     std::vector<wchar_t> path(longestPath);
     if (!item || !SHGetPathFromIDListEx(item.get(), path.data(), longestPath, GPFIDL_DEFAULT))
         return {};
-    return path.data();
+    return isFile(path.data()) ? L"" : path.data();
 }
 
 std::optional<Failure> setCurrentFolder(const std::wstring& path) {

@@ -34,7 +34,7 @@ inline constexpr int useDefault = INT_MIN;
 // ends with a message box and a non-zero exit code.
 ControlId createEx(ControlType type, const wchar_t* caption, ControlId parent, Bounds bounds = {});
 
-// A control that is hidden or disabled while it has the keyboard focus leaves that to its window.
+// Hiding or disabling the control that has the keyboard focus moves the focus to its window.
 void setVisible(const ControlIds& ids, bool visible);
 void setEnable(const ControlIds& ids, bool enabled);
 
@@ -77,7 +77,7 @@ void waitForMessage();
 // Folders
 
 // Shows the system's folder tree under a line of text. Returns the chosen folder's full path, or
-// the empty string if the user cancels or chooses something that is not in the file system.
+// the empty string if the user cancels or chooses anything but a file-system folder.
 std::wstring chooseFolder(const wchar_t* title);
 
 struct Failure {

@@ -4,6 +4,8 @@
 #include "platform/gui/control_table.h"
 #include "platform/gui/focus.h"
 
+#include <shellapi.h>
+
 namespace gui {
 
 void WinMain(ControlId window) {
@@ -31,6 +33,8 @@ void doEvents() {
         return;
     if (message.message == WM_QUIT) {
         closeMainWindow();
+    } else if (message.message == WM_DROPFILES) { // nothing uses dropped files, so free their list
+        DragFinish(reinterpret_cast<HDROP>(message.wParam));
     } else if (!handleTabKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -6,7 +6,7 @@
 
 namespace process {
 
-// Looks under the name itself and then, unless it begins with a backslash or a drive, in each
+// Looks under the name itself and then, unless it begins with either slash or a drive, in each
 // directory of PATH. In each place, a name that ends in .com, .exe or .bat is tried as it is; any
 // other is tried with those three appended, after being tried as it is if it has an extension.
 // The first file found decides: if its path is longer than 259 characters, the result is nothing.

@@ -38,10 +38,6 @@ void FolderDialog::selectItem(const std::vector<std::wstring>& names) const {
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, item);
 }
 
-std::wstring FolderDialog::selection() const {
-    return nameOf(related(TVGN_CARET, 0));
-}
-
 void FolderDialog::answer(int button) const {
     click(GetDlgItem(window, button));
     waitFor("the folder dialog to close", [&] { return !IsWindow(window); });

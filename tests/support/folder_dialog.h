@@ -18,8 +18,6 @@ public:
     // Likewise along the names that the tree shows below the desktop.
     void selectItem(const std::vector<std::wstring>& names) const;
 
-    std::wstring selection() const;
-
     // Clicks IDOK or IDCANCEL and waits for the dialog to close.
     void answer(int button) const;
 

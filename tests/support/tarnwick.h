@@ -5,7 +5,6 @@
 #include "tests/support/program.h"
 
 #include <string>
-#include <vector>
 
 namespace support {
 
