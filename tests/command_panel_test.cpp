@@ -73,10 +73,9 @@ TEST_F(Panel, GoWithAnEmptyFieldEndsSilently) {
 }
 
 TEST_F(Panel, AClickOnEitherModeButtonChecksItAndReturnsToTheField) {
-    for (HWND button : {app.runAProgram, app.systemCommand, app.systemCommand}) {
+    for (HWND button : {app.systemCommand, app.runAProgram, app.systemCommand}) {
         app.setLine(L"unselected");
         ASSERT_FALSE(fieldIsFocusedAndSelected());
-        click(app.label); // so that the next click is not a double click
         click(button);
         EXPECT_TRUE(eventually([&] { return mode() == button && fieldIsFocusedAndSelected(); }));
     }

@@ -86,16 +86,14 @@ std::vector<DWORD> pixelsOf(HWND window) {
     return pixels;
 }
 
-void clickAt(POINT onScreen) {
-    SetCursorPos(onScreen.x, onScreen.y);
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-}
-
+// Each event names its place: the display's late report of an earlier move can shift the cursor.
 void click(HWND window) {
     RECT area{};
     GetWindowRect(window, &area);
-    clickAt({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+    const int x = MulDiv(area.left + area.right, 0x8000, GetSystemMetrics(SM_CXSCREEN));
+    const int y = MulDiv(area.top + area.bottom, 0x8000, GetSystemMetrics(SM_CYSCREEN));
+    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+        mouse_event(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | button, x, y, 0, 0);
 }
 
 void press(BYTE key) {

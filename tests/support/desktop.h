@@ -22,7 +22,6 @@ std::wstring menusOf(HWND window);
 // What the screen really shows of the window's client area, row by row.
 std::vector<DWORD> pixelsOf(HWND window);
 
-void clickAt(POINT onScreen);
 void click(HWND window);
 void press(BYTE key);
 void press(BYTE modifier, BYTE key);
