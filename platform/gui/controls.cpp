@@ -109,8 +109,8 @@ ControlId createEx(ControlType type, const wchar_t* caption, ControlId parent, B
     Control& control = addControl(type);
     if (!create(control, caption, findControl(parent), bounds)) {
         const std::wstring reason = describeError(GetLastError());
-        stopProgram(L"Cannot create control " + std::to_wstring(allControls().size()) + L", \"" +
-                    caption + L"\".\n\n" + reason);
+        stopProgram(L"Cannot create control " + std::to_wstring(static_cast<int>(control.id)) +
+                    L", \"" + caption + L"\".\n\n" + reason);
     }
     return control.id;
 }
