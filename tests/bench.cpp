@@ -1,14 +1,13 @@
 // Prints what Tarnwick costs, and fails if a figure misses its target.
 
-#include "tests/support/desktop.h"
 #include "tests/support/scratch.h"
 #include "tests/support/tarnwick.h"
-#include "tests/support/wait.h"
 
 #include <psapi.h>
 #include <winternl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <span>
 

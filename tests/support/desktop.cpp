@@ -46,6 +46,14 @@ std::vector<HWND> visibleWindows(DWORD processId) {
     return windows;
 }
 
+HWND findWindow(DWORD processId, const std::wstring& classPart) {
+    for (HWND window : visibleWindows(processId)) {
+        if (classOf(window).find(classPart) != std::wstring::npos)
+            return window;
+    }
+    return nullptr;
+}
+
 std::wstring menusOf(HWND window) {
     static HMODULE reader = LoadLibraryW(L"menu_reader.dll");
     HHOOK hook =
@@ -118,11 +126,7 @@ void type(const std::wstring& text) {
 }
 
 HWND findConsoleWindow() {
-    for (HWND window : visibleWindows(0)) {
-        if (classOf(window).find(L"Console") != std::wstring::npos)
-            return window;
-    }
-    return nullptr;
+    return findWindow(0, L"Console");
 }
 
 } // namespace support

@@ -15,6 +15,9 @@ std::vector<HWND> descendantsOf(HWND window);
 // The visible top-level windows of a process, or of all processes for id 0.
 std::vector<HWND> visibleWindows(DWORD processId);
 
+// The first of those whose class name contains the text, or null.
+HWND findWindow(DWORD processId, const std::wstring& classPart);
+
 // A window's menu bar, in the form "File{Open;Save (disabled);};". Empty if the window's thread is
 // blocked and does not answer.
 std::wstring menusOf(HWND window);

@@ -42,11 +42,7 @@ HWND Program::waitForWindow() const {
 }
 
 HWND Program::findDialog() const {
-    for (HWND window : visibleWindows(id())) {
-        if (classOf(window) == L"#32770")
-            return window;
-    }
-    return nullptr;
+    return findWindow(id(), L"#32770");
 }
 
 HWND Program::waitForDialog() const {
