@@ -82,6 +82,13 @@ TEST(MainWindow, ACloseRequestUnderTheFolderDialogEndsTheProgramToo) {
     EXPECT_EQ(app.waitForExitCode(), 0U);
 }
 
+TEST(MainWindow, OutlivesADropOfFiles) {
+    const Tarnwick app;
+    ASSERT_TRUE(PostMessageW(app.window, WM_DROPFILES, 0, 0));
+    PostMessageW(app.window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.waitForExitCode(), 0U);
+}
+
 TEST(Kit, AFailedCreationSaysWhatAndWhyAndEndsTheProgram) {
     const Program program(builtProgram(L"failed_creation.exe"));
     EXPECT_EQ(program.dismissMessage().text,

@@ -2,8 +2,7 @@
 
 #include "platform/gui/control_table.h"
 #include "platform/gui/messages.h"
-
-#include <shlobj.h>
+#include "platform/gui/shell.h"
 
 namespace gui {
 namespace {
@@ -16,17 +15,17 @@ public:
     ComScope() = default;
     ~ComScope() {
         if (SUCCEEDED(result))
-            CoUninitialize();
+            shell::CoUninitialize();
     }
     ComScope(const ComScope&) = delete;
     ComScope& operator=(const ComScope&) = delete;
 
 private:
-    const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HRESULT result = shell::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 };
 
 struct ShellDeleter {
-    void operator()(void* memory) const { CoTaskMemFree(memory); }
+    void operator()(void* memory) const { shell::CoTaskMemFree(memory); }
 };
 
 // The tree on Windows shows a zip file as if it were a folder.
@@ -49,11 +48,12 @@ std::wstring chooseFolder(const wchar_t* title) {
     BROWSEINFOW dialog{};
     dialog.hwndOwner = windowOf(mainWindow);
     dialog.lpszTitle = title;
-    const std::unique_ptr<ITEMIDLIST, ShellDeleter> item{SHBrowseForFolderW(&dialog)};
+    const std::unique_ptr<ITEMIDLIST, ShellDeleter> item{shell::SHBrowseForFolderW(&dialog)};
 
     // With room for any path, one that is too long to enter is not mistaken for Cancel.
     std::vector<wchar_t> path(longestPath);
-    if (!item || !SHGetPathFromIDListEx(item.get(), path.data(), longestPath, GPFIDL_DEFAULT))
+    if (!item ||
+        !shell::SHGetPathFromIDListEx(item.get(), path.data(), longestPath, GPFIDL_DEFAULT))
         return {};
     return isFile(path.data()) ? L"" : path.data();
 }

@@ -3,8 +3,7 @@
 
 #include "platform/gui/control_table.h"
 #include "platform/gui/focus.h"
-
-#include <shellapi.h>
+#include "platform/gui/shell.h"
 
 namespace gui {
 
@@ -34,7 +33,7 @@ void doEvents() {
     if (message.message == WM_QUIT) {
         closeMainWindow();
     } else if (message.message == WM_DROPFILES) { // nothing uses dropped files, so free their list
-        DragFinish(reinterpret_cast<HDROP>(message.wParam));
+        shell::DragFinish(reinterpret_cast<HDROP>(message.wParam));
     } else if (!handleTabKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
