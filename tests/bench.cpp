@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <span>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using namespace support;
 using Clock = std::chrono::steady_clock;
 
-constexpr int starts = 21;
+constexpr int starts = 61;
 constexpr int secondsOfWaiting = 10;
 constexpr int commandRounds = 10;
 
@@ -85,9 +86,12 @@ bool report(const char* figure, double value, const char* unit, double limit) {
     return value <= limit;
 }
 
+// Each start is set against the bare one that followed it, because a machine's speed drifts.
 bool reportRatio(const char* figure, const std::vector<double>& ours,
                  const std::vector<double>& bare, const char* unit) {
-    const bool met = report(figure, median(ours) / median(bare), "x bare", 1.3);
+    std::vector<double> ratios(ours.size());
+    std::ranges::transform(ours, bare, ratios.begin(), std::divides{});
+    const bool met = report(figure, median(ratios), "x bare", 1.3);
     std::printf("    %.1f %s against %.1f %s\n", median(ours), unit, median(bare), unit);
     return met;
 }
