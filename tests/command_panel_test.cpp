@@ -113,8 +113,12 @@ TEST_F(Panel, GetsTheFocusBackAfterAnotherWindowHadIt) {
     app.waitForFocus(app.go);
 
     const Program other(builtProgram(L"bare_window.exe"));
+    HWND otherWindow = other.waitForWindow();
+    // A window is visible before it has activated itself, which would take the focus once more.
+    WaitForInputIdle(other.handle(), INFINITE);
     for (const bool minimised : {false, true}) {
-        SetForegroundWindow(other.waitForWindow());
+        SetForegroundWindow(otherWindow);
+        SendMessageW(otherWindow, WM_NULL, 0, 0); // answered when it has dealt with its activation
         waitFor("the focus to leave", [&] { return !app.focus(); });
         if (minimised)
             SendMessageW(app.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
