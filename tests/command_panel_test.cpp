@@ -115,7 +115,7 @@ TEST_F(Panel, GetsTheFocusBackAfterAnotherWindowHadIt) {
     const Program other(builtProgram(L"bare_window.exe"));
     HWND otherWindow = other.waitForWindow();
     // A window is visible before it has activated itself, which would take the focus once more.
-    WaitForInputIdle(other.handle(), INFINITE);
+    ASSERT_EQ(WaitForInputIdle(other.handle(), 30'000), 0u);
     for (const bool minimised : {false, true}) {
         SetForegroundWindow(otherWindow);
         SendMessageW(otherWindow, WM_NULL, 0, 0); // answered when it has dealt with its activation

@@ -108,9 +108,9 @@ bool create(Control& control, const wchar_t* caption, const Control* parent, Bou
 ControlId createEx(ControlType type, const wchar_t* caption, ControlId parent, Bounds bounds) {
     Control& control = addControl(type);
     if (!create(control, caption, findControl(parent), bounds)) {
-        const std::wstring reason = describeError(GetLastError());
-        stopProgram(L"Cannot create control " + std::to_wstring(static_cast<int>(control.id)) +
-                    L", \"" + caption + L"\".\n\n" + reason);
+        const DWORD error = GetLastError();
+        const std::wstring number = std::to_wstring(static_cast<int>(control.id));
+        stopProgram(L"Cannot create control " + number + L", \"" + caption + L"\".", error);
     }
     return control.id;
 }

@@ -20,7 +20,8 @@ std::wstring describeError(DWORD error) {
     return text.empty() ? L"System error " + std::to_wstring(error) + L"." : text;
 }
 
-void stopProgram(const std::wstring& text) {
+void stopProgram(const std::wstring& failure, DWORD error) {
+    const std::wstring text = failure + L"\n\n" + describeError(error);
     MessageBoxW(nullptr, text.c_str(), L"Fatal error", MB_OK | MB_ICONERROR);
     ExitProcess(EXIT_FAILURE);
 }

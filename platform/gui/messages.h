@@ -10,7 +10,7 @@ namespace gui {
 // The system's text for an error code.
 std::wstring describeError(DWORD error);
 
-// Shows the text and ends the process with a non-zero exit code.
-[[noreturn]] void stopProgram(const std::wstring& text);
+// Shows what failed and the system's reason, and ends the process with a non-zero exit code.
+[[noreturn]] void stopProgram(const std::wstring& failure, DWORD error);
 
 } // namespace gui

@@ -22,8 +22,8 @@ struct Import {
         HMODULE module = LoadLibraryW(library); // stays until the process ends
         const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
         if (!address) {
-            const std::wstring reason = describeError(GetLastError());
-            stopProgram(L"Cannot use " + std::wstring(library) + L".\n\n" + reason);
+            const DWORD error = GetLastError();
+            stopProgram(L"Cannot use " + std::wstring(library) + L".", error);
         }
         return std::bit_cast<Function*>(address)(arguments...);
     }
